@@ -1,0 +1,32 @@
+// Bounded formatting and copying into fixed buffers.
+#include "app/text_format.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+
+int FormatText(char* buf, size_t size, const char* format, ...) {
+    if (!buf || size == 0)
+        return 0;
+    va_list args;
+    va_start(args, format);
+    int written = vsnprintf(buf, size, format, args);
+    va_end(args);
+    buf[size - 1] = 0;
+    return written >= 0 && static_cast<size_t>(written) < size;
+}
+
+int CopyText(char* buf, size_t size, const char* src) {
+    if (!buf || size == 0)
+        return 0;
+    size_t length = src ? strlen(src) : 0;
+    if (length >= size) {
+        memcpy(buf, src, size - 1);
+        buf[size - 1] = 0;
+        return 0;
+    }
+    if (length)
+        memcpy(buf, src, length);
+    buf[length] = 0;
+    return 1;
+}

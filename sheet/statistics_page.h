@@ -1,0 +1,13 @@
+// The statistics page: its window while it exists, and the refresh of its texts.
+#pragma once
+#include <windows.h>
+
+constexpr int kRefreshFull = 0;
+constexpr int kRefreshClockOnly = 1;
+
+// The page's window while it exists, 0 otherwise; the program's test whether it is open.
+extern HWND volatile g_statisticsPage;
+
+// Brings the page up to date: kRefreshFull for every text, any other mode for the clock.
+// Runs on the main thread and on the counting thread; does nothing while the page is closed.
+void RefreshStatistics(int mode);

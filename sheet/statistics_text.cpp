@@ -1,0 +1,18 @@
+// Change and clock texts of the statistics page.
+#include "sheet/statistics_text.h"
+
+#include "app/text_format.h"
+#include "counters/counter_set.h"
+
+void FormatChangeText(char* buf, size_t size, LONG percent) {
+    if (percent == NoComparison)
+        CopyText(buf, size, "n/a");
+    else
+        FormatText(buf, size, "%s%ld%%", percent > 0 ? "+" : "", static_cast<long>(percent));
+}
+
+void FormatClockText(char* buf, size_t size, DWORD seconds) {
+    FormatText(buf, size, "%02lu:%02lu:%02lu", static_cast<unsigned long>(seconds / 3600),
+               static_cast<unsigned long>((seconds / 60) % 60),
+               static_cast<unsigned long>(seconds % 60));
+}

@@ -1,0 +1,9 @@
+// The texts of the statistics page, as plain functions over plain values.
+#pragma once
+#include <stddef.h>
+#include <windows.h>
+
+// "n/a" for NoComparison, "+25%" for growth, "0%", "-34%" for a decline.
+void FormatChangeText(char* buf, size_t size, LONG percent);
+// "%02d:%02d:%02d" with hours that are not reduced modulo 24.
+void FormatClockText(char* buf, size_t size, DWORD seconds);
