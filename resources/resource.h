@@ -32,6 +32,7 @@
 #define IDS_README_ITEM 27
 #define IDS_LIBRARY_NAME 28
 #define IDS_LIBRARY_FAILED 29
+#define IDS_INSTALL_FAILED 30
 
 /* Icons, bitmap, menu */
 #define IDI_TAPWELL 101
