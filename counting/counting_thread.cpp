@@ -34,14 +34,13 @@ int CreateClickEvent() {
     return g_clickEvent != nullptr;
 }
 
-int StartCountingThread() {
+int StartCountingThread(int priority) {
     DWORD id;
     HANDLE thread = CreateThread(nullptr, 0, CountingThreadProc, nullptr, 0, &id);
     if (!thread)
         return 0;
-    // Woken ahead of ordinary threads, the counter takes each signal before the next
-    // press can merge into it.
-    SetThreadPriority(thread, THREAD_PRIORITY_ABOVE_NORMAL);
+    if (priority != THREAD_PRIORITY_NORMAL)
+        SetThreadPriority(thread, priority);
     CloseHandle(thread);
     return 1;
 }
