@@ -61,7 +61,10 @@ rig_stop() {
 rig_wine() { (cd / && wine "$@" 2>>"$RIG_DIR/wine.log" </dev/null); }
 # Starts a Windows program in the background.
 rig_spawn() { (cd / && setsid wine "$@" >>"$RIG_DIR/wine.log" 2>&1 </dev/null &); }
-rig_probe() { (cd / && wine "$TAPWELL_PROBE" "$@" 2>>"$RIG_DIR/wine.log" </dev/null | tr -d '\r'); return "${PIPESTATUS[0]}"; }
+# The probe's answer without Wine's CR; its exit status is the probe's own.
+rig_probe() {
+    (set -o pipefail; cd / && wine "$TAPWELL_PROBE" "$@" 2>>"$RIG_DIR/wine.log" </dev/null | tr -d '\r')
+}
 
 # Registry reads through Wine's own reg tool: the files are written late.
 rig_reg_query() {  # key value -> data (empty when absent; exit 1)
