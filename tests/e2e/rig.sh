@@ -26,11 +26,11 @@ rig_start() {
     wine_env "$RIG_DIR/prefix"
 
     # A display of our own; Xvfb picks a free number and tells it through the pipe.
-    exec 7< <(Xvfb -displayfd 1 -screen 0 "${RIG_SCREEN_W}x${RIG_SCREEN_H}x24" -nolisten tcp \
-        -noreset 2>"$RIG_DIR/xvfb.log")
+    exec 7< <(exec Xvfb -displayfd 1 -screen 0 "${RIG_SCREEN_W}x${RIG_SCREEN_H}x24" \
+        -nolisten tcp -noreset 2>"$RIG_DIR/xvfb.log")
+    RIG_XVFB_PID=$!  # this scenario's own server, whatever else runs on the machine
     local number
     read -r -t 20 number <&7 || { rig_log "Xvfb did not start"; exit 1; }
-    RIG_XVFB_PID=$(pgrep -n -f "Xvfb -displayfd 1 -screen 0")
     export DISPLAY=":$number"
     rig_log "rig: display $DISPLAY, prefix $WINEPREFIX"
 
