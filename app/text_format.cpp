@@ -10,7 +10,10 @@ int FormatText(char* buf, size_t size, const char* format, ...) {
         return 0;
     va_list args;
     va_start(args, format);
-    int written = vsnprintf(buf, size, format, args);
+    // The C runtime's own formatter: the runtime library's portable printf would add
+    // some 30 KB of floating-point formatting to a program that never formats a float.
+    // It returns -1 for a text that does not fit and then leaves no terminating zero.
+    int written = _vsnprintf(buf, size, format, args);
     va_end(args);
     buf[size - 1] = 0;
     return written >= 0 && static_cast<size_t>(written) < size;

@@ -1,9 +1,12 @@
-// The statistics page: refresh of its texts from the counter set.
+// The statistics page: refresh of its texts from the counter set, colours, New Session.
 #include "sheet/statistics_page.h"
 
 #include "app/text_format.h"
+#include "app/text_ring.h"
 #include "counters/counter_set.h"
+#include "counters/persistence.h"
 #include "resources/resource.h"
+#include "sheet/sheet_host.h"
 #include "sheet/statistics_text.h"
 
 HWND volatile g_statisticsPage;
@@ -48,4 +51,73 @@ void RefreshStatistics(int mode) {
     }
     FormatClockText(text, countof(text), g_counters.clock.elapsedSeconds);
     SetPageText(page, IDC_SESSION_TIME, text);
+}
+
+namespace {
+
+INT_PTR OnInitDialog(HWND page) {
+    CenterPendingSheet();
+    AdjustSheetButtons();
+    g_statisticsPage = page;
+    RefreshStatistics(kRefreshFull);
+    return TRUE;
+}
+
+INT_PTR OnDestroy() {
+    g_statisticsPage = nullptr;
+    return FALSE;
+}
+
+void OnNewSession(HWND page) {
+    if (MessageBoxA(page, TextRing(IDS_ASK_NEW_SESSION), TextRing(IDS_PRODUCT_CAPTION),
+                    MB_ICONQUESTION | MB_YESNO) != IDYES)
+        return;
+    StartNewSession();
+    RefreshStatistics(kRefreshFull);
+    SaveState();
+}
+
+INT_PTR OnCommand(HWND page, WPARAM wParam) {
+    switch (LOWORD(wParam)) {
+    case IDC_NEW_SESSION:
+        OnNewSession(page);
+        break;
+    }
+    return FALSE;
+}
+
+// The change texts in the colour of their percentage; every other static as the system
+// paints it. The percentages are those of the last full refresh, as the texts are.
+INT_PTR OnCtlColorStatic(HWND page, HDC dc, HWND control) {
+    for (int p = 0; p < kComparedPeriodCount; ++p) {
+        if (control != GetDlgItem(page, kChangeIds[p]))
+            continue;
+        COLORREF color;
+        if (!ChangeTextColor(g_counters.change[p], &color))
+            return FALSE;
+        SetTextColor(dc, color);
+        SetBkMode(dc, TRANSPARENT);
+        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK StatisticsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitDialog(page);
+    case WM_DESTROY:
+        return OnDestroy();
+    case WM_NOTIFY:
+        return ReplyToSheetNotify(page, lParam);
+    case WM_COMMAND:
+        return OnCommand(page, wParam);
+    case WM_CTLCOLORSTATIC:
+        return OnCtlColorStatic(page, reinterpret_cast<HDC>(wParam),
+                                reinterpret_cast<HWND>(lParam));
+    default:
+        return FALSE;
+    }
 }

@@ -1,4 +1,4 @@
-// The statistics page: its window while it exists, and the refresh of its texts.
+// The statistics page: its window while it exists, the refresh of its texts, its procedure.
 #pragma once
 #include <windows.h>
 
@@ -11,3 +11,6 @@ extern HWND volatile g_statisticsPage;
 // Brings the page up to date: kRefreshFull for every text, any other mode for the clock.
 // Runs on the main thread and on the counting thread; does nothing while the page is closed.
 void RefreshStatistics(int mode);
+
+// The page's dialog procedure: first page of the statistics sheet.
+INT_PTR CALLBACK StatisticsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);

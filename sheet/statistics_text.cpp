@@ -16,3 +16,10 @@ void FormatClockText(char* buf, size_t size, DWORD seconds) {
                static_cast<unsigned long>((seconds / 60) % 60),
                static_cast<unsigned long>(seconds % 60));
 }
+
+int ChangeTextColor(LONG percent, COLORREF* color) {
+    if (percent == NoComparison)
+        return 0;
+    *color = percent < 0 ? RGB(128, 0, 0) : RGB(0, 128, 0);
+    return 1;
+}
