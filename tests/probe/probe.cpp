@@ -17,26 +17,33 @@
 //   probe box    [ms]                   wait for a message box, print caption|text|handle
 //   probe answer ID [ms]                wait for a message box and press its button ID
 //   probe nobox  [ms]                   exit 0 when no message box shows up within ms
+//   probe count  CLASS                  print how many top-level windows have that class
 //   probe screen                        print the screen resolution
 //   probe pixel  X Y                    print the screen pixel colour as RRGGBB
+//   probe all    WIN                    one line per matching top-level window:
+//                                       handle visible tabs (1 when it holds a tab control)
+//   probe link   PATH                   print a shell link's target, working directory,
+//                                       arguments and description, one per line
 //
 // WIN is a handle (0x...), class:NAME, title:NAME or class:NAME/title:NAME.
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
+#include <shlobj.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 namespace {
 
-HWND FindSpec(const char* spec) {
-    if (strncmp(spec, "0x", 2) == 0)
-        return IsWindow(reinterpret_cast<HWND>(strtoul(spec, nullptr, 16)))
-                   ? reinterpret_cast<HWND>(strtoul(spec, nullptr, 16))
+HWND FindByPattern(const char* pattern) {
+    if (strncmp(pattern, "0x", 2) == 0)
+        return IsWindow(reinterpret_cast<HWND>(strtoul(pattern, nullptr, 16)))
+                   ? reinterpret_cast<HWND>(strtoul(pattern, nullptr, 16))
                    : nullptr;
     char cls[256] = "", title[256] = "";
-    const char* c = strstr(spec, "class:");
-    const char* t = strstr(spec, "title:");
+    const char* c = strstr(pattern, "class:");
+    const char* t = strstr(pattern, "title:");
     if (c) {
         lstrcpynA(cls, c + 6, sizeof cls);
         char* slash = strstr(cls, "/title:");
@@ -48,10 +55,10 @@ HWND FindSpec(const char* spec) {
     return FindWindowA(cls[0] ? cls : nullptr, title[0] ? title : nullptr);
 }
 
-HWND WaitFor(const char* spec, DWORD ms) {
+HWND WaitFor(const char* pattern, DWORD ms) {
     DWORD start = GetTickCount();
     for (;;) {
-        HWND w = FindSpec(spec);
+        HWND w = FindByPattern(pattern);
         if (w || GetTickCount() - start >= ms)
             return w;
         Sleep(50);
@@ -147,6 +154,88 @@ int PrintTabs(HWND sheet) {
     return 0;
 }
 
+struct MatchSearch {
+    char cls[256];
+    char title[256];
+};
+
+BOOL CALLBACK PrintMatchProc(HWND w, LPARAM param) {
+    const MatchSearch* search = reinterpret_cast<const MatchSearch*>(param);
+    char cls[256] = "", title[256] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    GetWindowTextA(w, title, sizeof title);
+    if ((!search->cls[0] || strcmp(cls, search->cls) == 0) &&
+        (!search->title[0] || strcmp(title, search->title) == 0))
+        printf("0x%lx %d %d\n", reinterpret_cast<unsigned long>(w), IsWindowVisible(w) ? 1 : 0,
+               FindWindowExA(w, nullptr, "SysTabControl32", nullptr) ? 1 : 0);
+    return TRUE;
+}
+
+int PrintMatches(const char* pattern) {
+    MatchSearch search = {"", ""};
+    const char* c = strstr(pattern, "class:");
+    const char* t = strstr(pattern, "title:");
+    if (c) {
+        lstrcpynA(search.cls, c + 6, sizeof search.cls);
+        char* slash = strstr(search.cls, "/title:");
+        if (slash)
+            *slash = 0;
+    }
+    if (t)
+        lstrcpynA(search.title, t + 6, sizeof search.title);
+    EnumWindows(PrintMatchProc, reinterpret_cast<LPARAM>(&search));
+    return 0;
+}
+
+// Reads a shell link through the Shell's own link object.
+int PrintLink(const char* path) {
+    if (FAILED(CoInitialize(nullptr)))
+        return 1;
+    int rc = 1;
+    IShellLinkA* link = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IShellLinkA, reinterpret_cast<void**>(&link)))) {
+        IPersistFile* file = nullptr;
+        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+            WCHAR wide[MAX_PATH];
+            MultiByteToWideChar(CP_ACP, 0, path, -1, wide, MAX_PATH);
+            if (SUCCEEDED(file->Load(wide, STGM_READ))) {
+                char text[MAX_PATH] = "";
+                link->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
+                printf("%s\n", text);
+                text[0] = 0;
+                link->GetWorkingDirectory(text, MAX_PATH);
+                printf("%s\n", text);
+                text[0] = 0;
+                link->GetArguments(text, MAX_PATH);
+                printf("%s\n", text);
+                text[0] = 0;
+                link->GetDescription(text, MAX_PATH);
+                printf("%s\n", text);
+                rc = 0;
+            }
+            file->Release();
+        }
+        link->Release();
+    }
+    CoUninitialize();
+    return rc;
+}
+
+struct ClassCount {
+    const char* name;
+    int count;
+};
+
+BOOL CALLBACK CountClassProc(HWND w, LPARAM param) {
+    ClassCount* search = reinterpret_cast<ClassCount*>(param);
+    char cls[256];
+    GetClassNameA(w, cls, sizeof cls);
+    if (strcmp(cls, search->name) == 0)
+        ++search->count;
+    return TRUE;
+}
+
 DWORD Ms(int argc, char** argv, int index, DWORD fallback) {
     return argc > index ? strtoul(argv[index], nullptr, 0) : fallback;
 }
@@ -164,6 +253,12 @@ int main(int argc, char** argv) {
     const char* verb = argv[1];
     if (strcmp(verb, "screen") == 0) {
         printf("%d %d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+        return 0;
+    }
+    if (strcmp(verb, "count") == 0 && argc >= 3) {
+        ClassCount search = {argv[2], 0};
+        EnumWindows(CountClassProc, reinterpret_cast<LPARAM>(&search));
+        printf("%d\n", search.count);
         return 0;
     }
     if (strcmp(verb, "pixel") == 0 && argc >= 4) {
@@ -200,9 +295,13 @@ int main(int argc, char** argv) {
     }
     if (argc < 3)
         return Usage();
-    const char* spec = argv[2];
+    if (strcmp(verb, "link") == 0)
+        return PrintLink(argv[2]);
+    if (strcmp(verb, "all") == 0)
+        return PrintMatches(argv[2]);
+    const char* pattern = argv[2];
     if (strcmp(verb, "wait") == 0) {
-        HWND w = WaitFor(spec, Ms(argc, argv, 3, 10000));
+        HWND w = WaitFor(pattern, Ms(argc, argv, 3, 10000));
         if (!w)
             return 1;
         printf("0x%lx\n", reinterpret_cast<unsigned long>(w));
@@ -211,14 +310,14 @@ int main(int argc, char** argv) {
     if (strcmp(verb, "gone") == 0) {
         DWORD start = GetTickCount();
         DWORD ms = Ms(argc, argv, 3, 10000);
-        while (FindSpec(spec)) {
+        while (FindByPattern(pattern)) {
             if (GetTickCount() - start >= ms)
                 return 1;
             Sleep(50);
         }
         return 0;
     }
-    HWND w = FindSpec(spec);
+    HWND w = FindByPattern(pattern);
     if (!w)
         return 1;
     if (strcmp(verb, "find") == 0) {
