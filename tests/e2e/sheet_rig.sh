@@ -8,8 +8,8 @@ SHEET_RUN_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
 SHEET_DIR_WIN='C:\Tap Well'
 SHEET_PROGRAM_WIN='C:\Tap Well\TW.exe'
 
-# The probe's exit status (rig_probe's own status is that of its output filter).
-sheet_probe_ok() { (cd / && wine "$TAPWELL_PROBE" "$@" >/dev/null 2>>"$RIG_DIR/wine.log" </dev/null); }
+# The probe's exit status alone.
+sheet_probe_ok() { rig_probe "$@" >/dev/null; }
 sheet_main_state() { sheet_probe_ok visible "$SHEET_MAIN" && echo visible || echo hidden; }
 sheet_is_open() { sheet_probe_ok find "class:#32770/title:$SHEET_CAPTION" && echo open || echo closed; }
 
@@ -40,39 +40,11 @@ sheet_start_program() {
     [ -n "$SHEET_MAIN" ] || { rig_log "no main window"; exit 1; }
 }
 
-# Finds the tray icon in a screenshot: the rightmost cluster of pixels in the taskbar
-# strip that differ from the strip's background. Prints its centre "x y".
+# The tray icon's centre "x y", waiting for the icon to show.
 sheet_find_tray_icon() {
-    local shot="$RIG_DIR/taskbar.ppm"
-    import -window root -display "$DISPLAY" -depth 8 "ppm:$shot" 2>/dev/null || return 1
-    python3 - "$shot" "$RIG_SCREEN_W" "$RIG_SCREEN_H" <<'PY'
-import sys
-data = open(sys.argv[1], 'rb').read()
-# P6 header: magic, width, height, maxval, then one whitespace byte.
-fields, pos = [], 0
-while len(fields) < 4:
-    while data[pos:pos + 1].isspace():
-        pos += 1
-    start = pos
-    while not data[pos:pos + 1].isspace():
-        pos += 1
-    fields.append(data[start:pos])
-pos += 1
-w, h = int(fields[1]), int(fields[2])
-px = lambda x, y: data[pos + (y * w + x) * 3: pos + (y * w + x) * 3 + 3]
-top = h - 26
-bg = px(w - 40, h - 3)
-hits = [(x, y) for y in range(top + 4, h - 3) for x in range(w - 220, w - 4) if px(x, y) != bg]
-# The 3D edges of the tray area are long straight lines: keep the columns and rows that
-# hold a compact cluster at the far right.
-if not hits:
-    sys.exit(1)
-right = max(x for x, _ in hits)
-cluster = [(x, y) for x, y in hits if x > right - 18]
-xs = [x for x, _ in cluster]
-ys = [y for _, y in cluster]
-print((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
-PY
+    local i
+    for i in $(seq 50); do tray_icon_position && return 0; sleep 0.2; done
+    return 1
 }
 
 # Clicks the tray icon for real and waits for the sheet; SHEET holds its window.

@@ -32,27 +32,6 @@ tray_pids() {
 }
 tray_count() { tray_pids | wc -l; }
 
-# The centre of the tray icon in screen coordinates ("x y"), found in a screenshot of
-# the taskbar strip by the icon's red button; exit 1 when it is not there. The red area
-# covers icon pixels x 3..6, y 5..7 of the 16x16 image.
-tray_icon_position() {
-    local strip_y=$((RIG_SCREEN_H - 48)) strip_x=$((RIG_SCREEN_W / 2))
-    local box
-    box=$(import -window root -display "$DISPLAY" -depth 8 \
-            -crop "$((RIG_SCREEN_W - strip_x))x48+${strip_x}+${strip_y}" txt:- 2>/dev/null |
-        awk -F'[,: ]+' '/#FF0000/ {
-            x = $1; y = $2
-            if (n == 0 || x < x0) x0 = x; if (n == 0 || x > x1) x1 = x
-            if (n == 0 || y < y0) y0 = y; if (n == 0 || y > y1) y1 = y; n++ }
-            END { if (n) print x0, y0, x1, y1, n }')
-    [ -n "$box" ] || return 1
-    local x0 y0 x1 y1 n
-    read -r x0 y0 x1 y1 n <<<"$box"
-    # One icon's red area is 4x3 pixels less its outline corner: 11 pixels.
-    [ $((x1 - x0)) -eq 3 ] && [ $((y1 - y0)) -eq 2 ] || return 1
-    echo "$((strip_x + x0 - 3 + 8)) $((strip_y + y0 - 5 + 8))"
-}
-
 # The visible popup menu window (class #32768): "handle left top right bottom".
 tray_menu() {
     local handle
