@@ -75,6 +75,9 @@ saved() {  # the saved pair of a Period, as "current/last" ("current" for Total)
 }
 saved_all() { local p; for p in "${periods[@]}"; do printf '%s;' "$(saved "$p")"; done; echo; }
 
+# Saved now (WM_QUERYENDSESSION saves), so that a periodic save that falls into the next
+# steps writes the same values and only a save by the reset could change them.
+rig_probe send "$SHEET_MAIN" 0x11 0 0 >/dev/null
 before_rows=$(page_rows)
 before_saved=$(saved_all)
 rig_probe press "$settings" 1007
