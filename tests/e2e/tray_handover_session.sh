@@ -60,6 +60,12 @@ check "WM_CLOSE ends the program" rig_probe gone "class:$TRAY_CLASS" 10000
 check "its process ends" tray_wait_ended 10000
 check_eq "the save on the way out holds every press" "$presses" \
     "$(tray_reg_dword CounterCurrentTotal)"
+check_eq "the Session is stored shifted: current 0" 0 "$(tray_reg_dword CounterCurrentSession)"
+check_eq "... and last the run's presses" "$presses" "$(tray_reg_dword CounterLastSession)"
+check_eq "the Day holds the same presses" "$presses" "$(tray_reg_dword CounterCurrentDay)"
+check_eq "\"Release\" is 102" 102 "$(tray_reg_dword Release)"
+check_eq "\"Path\" is the program's directory" 'C:\Tapwell' "$(rig_reg_query "$TRAY_KEY" Path)"
+run_presses=$presses
 
 # A restart goes on counting from the stored values.
 tray_start -Auto || { rig_log "the tray program did not start again"; exit 1; }
@@ -68,3 +74,5 @@ rig_probe post "$TRAY_WINDOW" 0x10 0 0 >/dev/null
 tray_wait_ended 10000
 check_eq "after a restart the counts go on from the stored values" "$presses" \
     "$(tray_reg_dword CounterCurrentTotal)"
+check_eq "the previous run's Session shows as last, this run's as the new last" \
+    "$((presses - run_presses))" "$(tray_reg_dword CounterLastSession)"
