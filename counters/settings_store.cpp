@@ -60,7 +60,7 @@ int WriteValue(HKEY root, const char* keyPath, const char* name, DWORD type, con
     return 1;
 }
 
-int ReadValue(HKEY root, const char* keyPath, const char* name, DWORD /*type*/, void* buffer,
+int ReadValue(HKEY root, const char* keyPath, const char* name, DWORD type, void* buffer,
               int size) {
     if (!buffer || size <= 0)
         return 0;
@@ -76,6 +76,16 @@ int ReadValue(HKEY root, const char* keyPath, const char* name, DWORD /*type*/, 
         // A value larger than the buffer may leave part of itself behind: never hand that out.
         ClearBuffer(buffer, size);
         return 0;
+    }
+    // A text may have been stored without its terminating zero; callers format it with
+    // %s, so it is terminated here, or refused like a larger value when the zero won't fit.
+    char* text = static_cast<char*>(buffer);
+    if (type == REG_SZ && read > 0 && text[read - 1] != 0) {
+        if (read >= static_cast<DWORD>(size)) {
+            ClearBuffer(buffer, size);
+            return 0;
+        }
+        text[read] = 0;
     }
     return read > 0;
 }

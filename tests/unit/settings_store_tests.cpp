@@ -178,6 +178,24 @@ TEST_F(SettingsStoreTest, ReadValueOfValueLargerThanBufferFailsCleared) {
     EXPECT_STREQ("", buffer) << "a caller never sees part of a value";
 }
 
+// A text stored without its terminating zero (hand-edited or written by another program)
+// still reads as a terminated text, or not at all when the zero no longer fits.
+TEST_F(SettingsStoreTest, ReadValueOfTextWithoutTerminatorReadsTerminated) {
+    ASSERT_TRUE(SetRawValue(kTestSubKey, "Bare", REG_SZ, "abc", 3));
+    char buffer[300];
+    memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(1, ReadValue(HKEY_LOCAL_MACHINE, kTestSubKey, "Bare", REG_SZ, buffer, 300));
+    EXPECT_STREQ("abc", buffer) << "a buffer above 256 bytes is not cleared beyond its first";
+
+    std::string full(256, 'p');
+    ASSERT_TRUE(SetRawValue(kTestSubKey, "Full", REG_SZ, full.data(), 256));
+    char path[256];
+    memset(path, 'x', sizeof path);
+    EXPECT_EQ(0, ReadValue(HKEY_LOCAL_MACHINE, kTestSubKey, "Full", REG_SZ, path, 256));
+    EXPECT_EQ(0, path[0]);
+    EXPECT_EQ(0, path[255]) << "no unterminated text is handed out";
+}
+
 TEST_F(SettingsStoreTest, DeleteValueAndDeleteKeyResults) {
     const DWORD number = 1;
     WriteValue(HKEY_LOCAL_MACHINE, kTestSubKey, "V", REG_DWORD, &number, 4);
