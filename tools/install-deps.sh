@@ -21,5 +21,5 @@ fi
 echo "installing: ${missing[*]}"
 [ "$i386" = yes ] || as_root dpkg --add-architecture i386
 as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
     "${missing[@]}" </dev/null
