@@ -20,6 +20,8 @@
 //   probe count  CLASS                  print how many top-level windows have that class
 //   probe screen                        print the screen resolution
 //   probe pixel  X Y                    print the screen pixel colour as RRGGBB
+//   probe hold   PATH MS                keep a file open for MS ms, readable by others but
+//                                       not writable, as an editor or spreadsheet does
 //   probe all    WIN                    one line per matching top-level window:
 //                                       handle visible tabs (1 when it holds a tab control)
 //   probe link   PATH                   print a shell link's target, working directory,
@@ -259,6 +261,17 @@ int main(int argc, char** argv) {
         ClassCount search = {argv[2], 0};
         EnumWindows(CountClassProc, reinterpret_cast<LPARAM>(&search));
         printf("%d\n", search.count);
+        return 0;
+    }
+    if (strcmp(verb, "hold") == 0 && argc >= 4) {
+        HANDLE file = CreateFileA(argv[2], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return 1;
+        printf("held\n");
+        fflush(stdout);
+        Sleep(strtoul(argv[3], nullptr, 0));
+        CloseHandle(file);
         return 0;
     }
     if (strcmp(verb, "pixel") == 0 && argc >= 4) {
