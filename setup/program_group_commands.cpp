@@ -5,6 +5,7 @@
 
 #include "app/text_ring.h"
 #include "resources/resource.h"
+#include "setup/command_lines.h"
 
 namespace {
 
@@ -32,9 +33,11 @@ int PrepareGroupArguments(const char* programPath, const char* readmePath,
     fits &= QuotePathIfBlank(args->readmePath, countof(args->readmePath), readmePath);
     fits &= QuotePathIfBlank(args->uninstallerPath, countof(args->uninstallerPath),
                              uninstallerPath);
+    // With a blank in the uninstaller path the item's line is composed anew from it; the
+    // result is the uninstall command line either way.
     if (strchr(uninstallerPath, ' '))
-        fits &= FormatText(args->uninstallItem, countof(args->uninstallItem), "\"%s\" %s",
-                           uninstallerPath, TextRing(IDS_SWITCH_UNINST));
+        fits &= BuildUninstallCommandLine(args->uninstallItem, countof(args->uninstallItem),
+                                          uninstallerPath);
     else
         fits &= CopyText(args->uninstallItem, countof(args->uninstallItem),
                          uninstallCommandLine);

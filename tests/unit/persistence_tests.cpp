@@ -9,6 +9,7 @@
 #include "counters/counter_set.h"
 #include "counters/persistence.h"
 #include "counters/settings_store.h"
+#include "tests/unit/calendar_day.h"
 #include "tests/unit/registry_helpers.h"
 
 namespace {
@@ -49,16 +50,6 @@ std::set<std::string> StoredValueNames() {
     return names;
 }
 
-SYSTEMTIME Day(WORD year, WORD month, WORD dayOfWeek, WORD day) {
-    SYSTEMTIME time = {};
-    time.wYear = year;
-    time.wMonth = month;
-    time.wDayOfWeek = dayOfWeek;
-    time.wDay = day;
-    time.wHour = 9;
-    return time;
-}
-
 std::string ModuleDirectory() {
     char name[MAX_PATH];
     GetModuleFileNameA(nullptr, name, sizeof name);
@@ -77,7 +68,7 @@ protected:
     void TearDown() override { DeleteTree(HKEY_LOCAL_MACHINE, kVendorKey); }
 };
 
-const SYSTEMTIME kToday = Day(2000, 2, 2, 1);  // Tuesday 2000-02-01
+const SYSTEMTIME kToday = CalendarDay(2000, 2, 2, 1);  // Tuesday 2000-02-01
 
 void ExpectDate(LONG year, LONG month, LONG dayOfWeek, LONG day, const char* what) {
     EXPECT_EQ(year, g_counters.date.year) << what;

@@ -10,6 +10,7 @@
 #include "counters/persistence.h"
 #include "counters/rollover.h"
 #include "counters/settings_store.h"
+#include "tests/unit/calendar_day.h"
 #include "tests/unit/registry_helpers.h"
 
 namespace {
@@ -19,17 +20,6 @@ constexpr unsigned kWeek = 1u << PeriodWeek;
 constexpr unsigned kMonth = 1u << PeriodMonth;
 constexpr unsigned kYear = 1u << PeriodYear;
 const char* const kFileNames[] = {"Day.txt", "Month.txt", "Year.txt"};
-
-SYSTEMTIME Today(WORD year, WORD month, WORD dayOfWeek, WORD day) {
-    SYSTEMTIME time = {};
-    time.wYear = year;
-    time.wMonth = month;
-    time.wDayOfWeek = dayOfWeek;
-    time.wDay = day;
-    time.wHour = 0;
-    time.wSecond = 1;
-    return time;
-}
 
 // The file's bytes, or "<missing>".
 std::string FileText(const std::string& name) {
@@ -138,33 +128,33 @@ struct RolloverCase {
 
 TEST_F(RolloverTest, ClosesExactlyTheFinishedPeriodsAndWritesTheirLines) {
     const RolloverCase cases[] = {
-        {"Tuesday to Wednesday", 2000, 2, 2, 1, Today(2000, 2, 3, 2), kDay,
+        {"Tuesday to Wednesday", 2000, 2, 2, 1, CalendarDay(2000, 2, 3, 2), kDay,
          "2000-02-01\t11\r\n", nullptr, nullptr},
-        {"Sunday to Monday", 2000, 2, 0, 27, Today(2000, 2, 1, 28), kDay | kWeek,
+        {"Sunday to Monday", 2000, 2, 0, 27, CalendarDay(2000, 2, 1, 28), kDay | kWeek,
          "2000-02-27\t11\r\n", nullptr, nullptr},
-        {"Saturday to Sunday", 2000, 2, 6, 5, Today(2000, 2, 0, 6), kDay,
+        {"Saturday to Sunday", 2000, 2, 6, 5, CalendarDay(2000, 2, 0, 6), kDay,
          "2000-02-05\t11\r\n", nullptr, nullptr},
-        {"29 February to 1 March", 2000, 2, 2, 29, Today(2000, 3, 3, 1), kDay | kMonth,
+        {"29 February to 1 March", 2000, 2, 2, 29, CalendarDay(2000, 3, 3, 1), kDay | kMonth,
          "2000-02-29\t11\r\n", "2000-02\t33\r\n", nullptr},
-        {"31 December 1999 to 1 January 2000", 1999, 12, 5, 31, Today(2000, 1, 6, 1),
+        {"31 December 1999 to 1 January 2000", 1999, 12, 5, 31, CalendarDay(2000, 1, 6, 1),
          kDay | kMonth | kYear, "1999-12-31\t11\r\n", "1999-12\t33\r\n", "1999\t44\r\n"},
-        {"Friday to the Tuesday after", 2000, 1, 5, 28, Today(2000, 2, 2, 1),
+        {"Friday to the Tuesday after", 2000, 1, 5, 28, CalendarDay(2000, 2, 2, 1),
          kDay | kWeek | kMonth, "2000-01-28\t11\r\n", "2000-01\t33\r\n", nullptr},
-        {"clock back within the week", 2000, 2, 2, 1, Today(2000, 1, 1, 31), kDay | kMonth,
+        {"clock back within the week", 2000, 2, 2, 1, CalendarDay(2000, 1, 1, 31), kDay | kMonth,
          "2000-02-01\t11\r\n", "2000-02\t33\r\n", nullptr},
-        {"clock back before the week's Monday", 2000, 2, 0, 27, Today(2000, 2, 0, 20),
+        {"clock back before the week's Monday", 2000, 2, 0, 27, CalendarDay(2000, 2, 0, 20),
          kDay | kWeek, "2000-02-27\t11\r\n", nullptr, nullptr},
         // Stored dates that are no calendar dates: no week bounds, so the week counts as
         // ended; Day, Month and Year close by their own tests.
-        {"30 February", 2000, 2, 3, 30, Today(2000, 3, 3, 1), kDay | kWeek | kMonth,
+        {"30 February", 2000, 2, 3, 30, CalendarDay(2000, 3, 3, 1), kDay | kWeek | kMonth,
          "2000-02-30\t11\r\n", "2000-02\t33\r\n", nullptr},
-        {"31 February, same month", 2000, 2, 4, 31, Today(2000, 2, 2, 29), kDay | kWeek,
+        {"31 February, same month", 2000, 2, 4, 31, CalendarDay(2000, 2, 2, 29), kDay | kWeek,
          "2000-02-31\t11\r\n", nullptr, nullptr},
-        {"month 13, day of week 9", 2000, 13, 9, 5, Today(2001, 1, 1, 1),
+        {"month 13, day of week 9", 2000, 13, 9, 5, CalendarDay(2001, 1, 1, 1),
          kDay | kWeek | kMonth | kYear, "2000-13-05\t11\r\n", "2000-13\t33\r\n", "2000\t44\r\n"},
-        {"day of week 9 on a real date", 2000, 2, 9, 2, Today(2000, 2, 4, 3), kDay | kWeek,
+        {"day of week 9 on a real date", 2000, 2, 9, 2, CalendarDay(2000, 2, 4, 3), kDay | kWeek,
          "2000-02-02\t11\r\n", nullptr, nullptr},
-        {"year 1600", 1600, 3, 3, 1, Today(2000, 3, 3, 1), kDay | kWeek | kMonth | kYear,
+        {"year 1600", 1600, 3, 3, 1, CalendarDay(2000, 3, 3, 1), kDay | kWeek | kMonth | kYear,
          "1600-03-01\t11\r\n", "1600-03\t33\r\n", "1600\t44\r\n"},
     };
     const LONG preset[kPeriodCount] = {5, 11, 22, 33, 44, 66};
@@ -203,8 +193,8 @@ TEST_F(RolloverTest, ClosesExactlyTheFinishedPeriodsAndWritesTheirLines) {
 TEST_F(RolloverTest, SameDateReturnsZeroAndTouchesNothing) {
     PresetCounts();
     SetStoredDate(2000, 2, 2, 1);
-    EXPECT_EQ(0, RolloverCheckFor(Today(2000, 2, 2, 1)));
-    EXPECT_EQ(0, RolloverCheckFor(Today(2000, 2, 5, 1))) << "only the date is compared";
+    EXPECT_EQ(0, RolloverCheckFor(CalendarDay(2000, 2, 2, 1)));
+    EXPECT_EQ(0, RolloverCheckFor(CalendarDay(2000, 2, 5, 1))) << "only the date is compared";
     EXPECT_EQ(11, g_counters.current[PeriodDay]);
     EXPECT_EQ(901, g_counters.last[PeriodDay]);
     EXPECT_EQ(2, g_counters.date.dayOfWeek);
@@ -215,18 +205,18 @@ TEST_F(RolloverTest, SameDateReturnsZeroAndTouchesNothing) {
 TEST_F(RolloverTest, DayFileIsCreatedThenAppendedAfterExistingContent) {
     PresetCounts();
     SetStoredDate(2000, 2, 2, 1);
-    RolloverCheckFor(Today(2000, 2, 3, 2));
+    RolloverCheckFor(CalendarDay(2000, 2, 3, 2));
     EXPECT_EQ("2000-02-01\t11\r\n", File("Day.txt"));
     g_counters.current[PeriodDay] = 0;
-    RolloverCheckFor(Today(2000, 2, 4, 3));
+    RolloverCheckFor(CalendarDay(2000, 2, 4, 3));
     g_counters.current[PeriodDay] = -5;  // a hand-edited count is written as it stands
-    RolloverCheckFor(Today(2000, 2, 5, 4));
+    RolloverCheckFor(CalendarDay(2000, 2, 5, 4));
     EXPECT_EQ("2000-02-01\t11\r\n2000-02-02\t0\r\n2000-02-03\t-5\r\n", File("Day.txt"));
 
     WriteFileText(dir_ + "\\Month.txt", "1999-12\t7");  // no line end of its own
     g_counters.current[PeriodMonth] = 0;
     SetStoredDate(2000, 1, 1, 31);
-    RolloverCheckFor(Today(2000, 2, 2, 1));
+    RolloverCheckFor(CalendarDay(2000, 2, 2, 1));
     EXPECT_EQ("1999-12\t72000-01\t0\r\n", File("Month.txt")) << "appended, never rewritten";
 }
 
@@ -238,7 +228,7 @@ TEST_F(RolloverTest, MissingOrEmptyPathWritesNoFileButStillClosesAndSaves) {
             SetPath("");
         PresetCounts();
         SetStoredDate(1999, 12, 5, 31);
-        EXPECT_EQ(1, RolloverCheckFor(Today(2000, 1, 6, 1)));
+        EXPECT_EQ(1, RolloverCheckFor(CalendarDay(2000, 1, 6, 1)));
         EXPECT_TRUE(FilesIn(dir_).empty()) << missing;
         EXPECT_EQ(11, g_counters.last[PeriodDay]) << missing;
         EXPECT_EQ(33, g_counters.last[PeriodMonth]) << missing;
@@ -255,7 +245,7 @@ TEST_F(RolloverTest, DriveRootPathWritesIntoTheRoot) {
     SetPath("C:");
     PresetCounts();
     SetStoredDate(1999, 12, 5, 31);
-    RolloverCheckFor(Today(2000, 1, 6, 1));
+    RolloverCheckFor(CalendarDay(2000, 1, 6, 1));
     EXPECT_EQ("1999-12-31\t11\r\n", FileText("C:\\Day.txt"));
     EXPECT_EQ("1999-12\t33\r\n", FileText("C:\\Month.txt"));
     EXPECT_EQ("1999\t44\r\n", FileText("C:\\Year.txt"));
@@ -271,7 +261,7 @@ TEST_F(RolloverTest, FileNameThatDoesNotFitSkipsOnlyItsLine) {
     SetPath(deep);
     PresetCounts();
     SetStoredDate(1999, 12, 5, 31);
-    EXPECT_EQ(1, RolloverCheckFor(Today(2000, 1, 6, 1)));
+    EXPECT_EQ(1, RolloverCheckFor(CalendarDay(2000, 1, 6, 1)));
     EXPECT_EQ((std::set<std::string>{"Day.txt", "Year.txt"}), FilesIn(deep));
     EXPECT_EQ("1999-12-31\t11\r\n", FileText(deep + "\\Day.txt"));
     EXPECT_EQ("1999\t44\r\n", FileText(deep + "\\Year.txt"));
@@ -284,14 +274,14 @@ TEST_F(RolloverTest, FileNameThatDoesNotFitSkipsOnlyItsLine) {
     SetPath("C:\\" + std::string(252, 'p'));
     PresetCounts();
     SetStoredDate(1999, 12, 5, 31);
-    EXPECT_EQ(1, RolloverCheckFor(Today(2000, 1, 6, 1)));
+    EXPECT_EQ(1, RolloverCheckFor(CalendarDay(2000, 1, 6, 1)));
     EXPECT_EQ(44, g_counters.last[PeriodYear]);
     EXPECT_EQ(1, StoredNumber("DateDay"));
 }
 
 TEST_F(RolloverTest, LineForAHeldFileWaitsAndLandsInOrderAfterARestart) {
     // The real start writes "Path": the test program's own directory.
-    SYSTEMTIME start = Today(2000, 2, 1, 28);
+    SYSTEMTIME start = CalendarDay(2000, 2, 1, 28);
     LoadStateFor(start);
     char directory[MAX_PATH];
     ASSERT_TRUE(ReadSetting("Path", REG_SZ, directory, sizeof directory));
@@ -306,10 +296,10 @@ TEST_F(RolloverTest, LineForAHeldFileWaitsAndLandsInOrderAfterARestart) {
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, holder);
     PresetCounts();
-    EXPECT_EQ(1, RolloverCheckFor(Today(2000, 2, 2, 29)));
+    EXPECT_EQ(1, RolloverCheckFor(CalendarDay(2000, 2, 2, 29)));
     EXPECT_EQ(0, AppendStatisticsLine(PeriodWeek, 1)) << "a Week has no file";
     g_counters.current[PeriodDay] = 7;
-    EXPECT_EQ(1, RolloverCheckFor(Today(2000, 3, 3, 1)));
+    EXPECT_EQ(1, RolloverCheckFor(CalendarDay(2000, 3, 3, 1)));
     EXPECT_EQ("2000-02\t33\r\n", FileText(month)) << "another file is not held up";
     EXPECT_EQ(0, FlushPendingLines()) << "still held";
     EXPECT_EQ("2000-02-27\t1\r\n", FileText(day));
@@ -317,13 +307,13 @@ TEST_F(RolloverTest, LineForAHeldFileWaitsAndLandsInOrderAfterARestart) {
 
     // A restart: the counters come back from the registry; the waiting lines with them.
     memset(const_cast<CounterSet*>(&g_counters), 0, sizeof g_counters);
-    LoadStateFor(Today(2000, 3, 3, 1));
+    LoadStateFor(CalendarDay(2000, 3, 3, 1));
     EXPECT_EQ(1, g_counters.date.day);
     CloseHandle(holder);
 
     // The next line for Day.txt goes after the waiting ones.
     g_counters.current[PeriodDay] = 3;
-    EXPECT_EQ(1, RolloverCheckFor(Today(2000, 3, 4, 2)));
+    EXPECT_EQ(1, RolloverCheckFor(CalendarDay(2000, 3, 4, 2)));
     EXPECT_EQ("2000-02-27\t1\r\n2000-02-28\t11\r\n2000-02-29\t7\r\n2000-03-01\t3\r\n",
               FileText(day));
     EXPECT_EQ("<none>", StoredPending());
@@ -340,7 +330,7 @@ TEST_F(RolloverTest, LinesWaitWhileTheDirectoryIsMissing) {
     SetPath(gone);
     PresetCounts();
     SetStoredDate(1999, 12, 5, 31);
-    RolloverCheckFor(Today(2000, 1, 6, 1));
+    RolloverCheckFor(CalendarDay(2000, 1, 6, 1));
     EXPECT_EQ("1|1999-12-31\t11\r\n3|1999-12\t33\r\n4|1999\t44\r\n", StoredPending());
     EXPECT_EQ(0, FlushPendingLines());
     ASSERT_TRUE(CreateDirectoryA(gone.c_str(), nullptr));
@@ -359,7 +349,7 @@ TEST_F(RolloverTest, FullPendingStoreGivesUpItsOldestLines) {
     const std::string gone = dir_ + "\\gone";
     SetPath(gone);
     std::string all;
-    SYSTEMTIME date = Today(2000, 1, 6, 1);
+    SYSTEMTIME date = CalendarDay(2000, 1, 6, 1);
     date.wHour = 12;
     for (int i = 0; i < 300; ++i) {
         SetStoredDate(date.wYear, date.wMonth, date.wDayOfWeek, date.wDay);
@@ -398,12 +388,12 @@ struct ShiftCase {
 
 TEST(AddSeconds, ShiftsThePlainCalendarBothWays) {
     const ShiftCase cases[] = {
-        {Today(2000, 2, 2, 29), 86400, 2000, 3, 3, 1},
-        {Today(2000, 1, 6, 1), -86400, 1999, 12, 5, 31},
-        {Today(2000, 2, 0, 27), -518400, 2000, 2, 1, 21},
-        {Today(2000, 2, 2, 1), -86400, 2000, 1, 1, 31},
-        {Today(2000, 2, 2, 1), 5 * 86400, 2000, 2, 0, 6},
-        {Today(1900, 2, 3, 28), 86400, 1900, 3, 4, 1},
+        {CalendarDay(2000, 2, 2, 29), 86400, 2000, 3, 3, 1},
+        {CalendarDay(2000, 1, 6, 1), -86400, 1999, 12, 5, 31},
+        {CalendarDay(2000, 2, 0, 27), -518400, 2000, 2, 1, 21},
+        {CalendarDay(2000, 2, 2, 1), -86400, 2000, 1, 1, 31},
+        {CalendarDay(2000, 2, 2, 1), 5 * 86400, 2000, 2, 0, 6},
+        {CalendarDay(1900, 2, 3, 28), 86400, 1900, 3, 4, 1},
     };
     for (const ShiftCase& c : cases) {
         SYSTEMTIME time = c.from;
@@ -415,7 +405,7 @@ TEST(AddSeconds, ShiftsThePlainCalendarBothWays) {
         EXPECT_EQ(c.dayOfWeek, time.wDayOfWeek);
         EXPECT_EQ(12, time.wHour);
     }
-    SYSTEMTIME bad = Today(2000, 13, 1, 5);
+    SYSTEMTIME bad = CalendarDay(2000, 13, 1, 5);
     EXPECT_EQ(0, ShiftTime(bad, 86400));
     EXPECT_EQ(13, bad.wMonth) << "a record that does not convert stays as it was";
 }
